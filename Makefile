@@ -1,0 +1,15 @@
+# Thin wrapper over CMake; everything builds into build/.
+BUILD ?= build
+CMAKE_FLAGS ?=
+
+.PHONY: all test clean
+
+all:
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j$$(nproc)
+
+test: all
+	cd $(BUILD) && ctest --output-on-failure -j$$(nproc)
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,42 @@
+#pragma once
+// Texts are byte strings in code page 437: any byte, NUL included.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kaldo {
+
+// A record field of fixed width: its text left-aligned, filled with spaces.
+template <std::size_t Width>
+struct FixedField {
+  static constexpr std::size_t width = Width;
+  std::array<char, Width> bytes{};
+};
+
+// Copies the first Width bytes of source and fills the rest with spaces.
+template <std::size_t Width>
+void StoreField(FixedField<Width>& field, std::string_view source) {
+  const std::size_t kept = source.size() < Width ? source.size() : Width;
+  for (std::size_t i = 0; i < Width; ++i) field.bytes[i] = i < kept ? source[i] : ' ';
+}
+
+template <std::size_t Width, std::size_t SourceWidth>
+void StoreField(FixedField<Width>& field, const FixedField<SourceWidth>& source) {
+  StoreField(field, std::string_view(source.bytes.data(), SourceWidth));
+}
+
+// All Width bytes, the filling spaces included.
+template <std::size_t Width>
+std::string FieldText(const FixedField<Width>& field) {
+  return std::string(field.bytes.data(), Width);
+}
+
+// Removes spaces and NUL bytes at both ends; tabs and all else stay.
+std::string TrimBlanks(std::string_view text);
+
+// Same length and same bytes.
+bool SameText(std::string_view a, std::string_view b);
+
+}  // namespace kaldo
