@@ -204,6 +204,11 @@ void RecordFile::WriteRecords(std::int64_t n, std::string_view bytes, CallSite a
   Check(fs_.WriteAt(file_, offset, bytes.data(), bytes.size()), at);
 }
 
+void RecordFile::KeepRecords(std::int64_t records, CallSite at) {
+  cache_.clear();
+  Check(fs_.Truncate(file_, static_cast<std::uint64_t>(records) * length_), at);
+}
+
 void RecordFile::Close(CallSite at) {
   open_ = false;
   Check(fs_.Close(file_), at);

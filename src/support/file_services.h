@@ -93,6 +93,8 @@ class RecordFile final : public OpenFile {
   void WriteRecord(std::int64_t n, std::string_view bytes, CallSite at = {});
   // Writes consecutive records from n on, all in one system call.
   void WriteRecords(std::int64_t n, std::string_view bytes, CallSite at = {});
+  // Drops every byte after the first `records` records.
+  void KeepRecords(std::int64_t records, CallSite at = {});
 
  private:
   void Close(CallSite at) override;

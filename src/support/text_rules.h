@@ -35,6 +35,8 @@ std::string FieldText(const FixedField<Width>& field) {
 
 // Removes spaces and NUL bytes at both ends; tabs and all else stay.
 std::string TrimBlanks(std::string_view text);
+// The same, as a view into text.
+std::string_view TrimmedView(std::string_view text);
 
 // Same length and same bytes.
 bool SameText(std::string_view a, std::string_view b);
