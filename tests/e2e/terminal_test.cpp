@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "fakes/door_home.h"
+
+namespace kaldo {
+namespace {
+
+std::string Shell(const std::string& command) {
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    pclose(pipe);
+  }
+  return output;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  return lines;
+}
+
+// The door in a real 80 x 25 terminal (tmux), read back as the sysop sees it.
+class RealTerminalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (Shell("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
+  }
+  void TearDown() override { Shell(tmux + " kill-server 2>/dev/null"); }
+  std::string Capture() { return Shell(tmux + " capture-pane -p -t door"); }
+
+  std::string tmux = "tmux -u -L kaldo-test-" + std::to_string(getpid()) + " -f /dev/null";
+};
+
+TEST_F(RealTerminalTest, ShowsTheStatusBoxDrawnWithBoxCharacters) {
+  testing::DoorHome home;
+  home.WriteStandardConfig();
+  testing::Caller caller;
+  caller.name = "Ada Quimby";
+  home.WriteDropFile("2", caller);
+  Shell(tmux + " new-session -d -x 80 -y 25 -s door \"cd '" + home.path() + "' && WCNODEID=2 exec '" KALDO_BINARY
+                "'\"");
+  std::string screen;
+  for (int i = 0; i < 200 && screen.find("Caller: Ada Quimby") == std::string::npos; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    screen = Capture();
+  }
+  const auto rows = Lines(screen);
+  ASSERT_GE(rows.size(), 16u) << screen;
+  const std::string rule = [] {
+    std::string r;
+    for (int i = 0; i < 53; ++i) r += "\u2500";
+    return r;
+  }();
+  EXPECT_EQ(rows[6], std::string(12, ' ') + "\u250C" + rule + "\u2510") << screen;
+  EXPECT_EQ(rows[14].substr(0, 12 + 3), std::string(12, ' ') + "\u2502") << screen;
+  EXPECT_NE(rows[14].find("\u2502        Caller: Ada Quimby"), std::string::npos) << screen;
+  EXPECT_EQ(rows[15], std::string(12, ' ') + "\u2514" + rule + "\u2518") << screen;
+  EXPECT_NE(rows[8].find("WC Trellow v1.0"), std::string::npos);
+  EXPECT_EQ(screen.find('?'), std::string::npos) << screen;
+}
+
+}  // namespace
+}  // namespace kaldo
