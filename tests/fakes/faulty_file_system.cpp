@@ -7,6 +7,10 @@ bool FaultyFileSystem::Fails(FaultCall call, const std::string& path) {
   if (fault_.error == 0 || failed_ >= fault_.times) return false;
   if (fault_.call != FaultCall::Any && fault_.call != call) return false;
   const bool hit = fault_.onCall > 0 ? calls_ >= fault_.onCall : path.find(fault_.pathContains) != std::string::npos;
+  if (hit && skipped_ < fault_.skip) {
+    ++skipped_;
+    return false;
+  }
   if (hit) {
     fired_ = true;
     ++failed_;

@@ -20,6 +20,7 @@ struct Fault {
   std::string pathContains;      // with onCall 0: fail calls on such a path
   bool partialWrite = false;     // a failing write first stores half its bytes
   int times = 1;                 // how many calls in a row fail
+  int skip = 0;                  // matching calls let through before the first failure
 };
 
 class FaultyFileSystem final : public FileSystem {
@@ -29,6 +30,7 @@ class FaultyFileSystem final : public FileSystem {
     fault_ = fault;
     fired_ = false;
     failed_ = 0;
+    skipped_ = 0;
   }
   long Calls() const { return calls_; }
   bool Fired() const { return fired_; }
@@ -58,6 +60,7 @@ class FaultyFileSystem final : public FileSystem {
   long calls_ = 0;
   bool fired_ = false;
   int failed_ = 0;
+  int skipped_ = 0;
   std::map<FileHandle, std::string> paths_;
 };
 
