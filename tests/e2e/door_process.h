@@ -9,12 +9,17 @@
 
 namespace kaldo::testing {
 
+inline ProcessOptions DoorOptions(const DoorHome& home, const std::string& node, std::vector<std::string> arguments = {}) {
+  return {.arguments = std::move(arguments),
+          .directory = home.path(),
+          .environment = {{"WCNODEID", node}, {"PATH", "/usr/bin:/bin"}}};
+}
+
 inline ProcessResult RunDoorProcess(const DoorHome& home, const std::string& node, const std::string& keys = "kk",
                                     std::vector<std::string> arguments = {}) {
-  return RunProcess(KALDO_BINARY, {.arguments = std::move(arguments),
-                                   .input = keys,
-                                   .directory = home.path(),
-                                   .environment = {{"WCNODEID", node}, {"PATH", "/usr/bin:/bin"}}});
+  ProcessOptions options = DoorOptions(home, node, std::move(arguments));
+  options.input = keys;
+  return RunProcess(KALDO_BINARY, options);
 }
 
 }  // namespace kaldo::testing

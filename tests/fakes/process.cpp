@@ -10,49 +10,56 @@
 
 namespace kaldo::testing {
 
-ProcessResult RunProcess(const std::string& program, const ProcessOptions& options) {
+StartedProcess StartProcess(const std::string& program, const ProcessOptions& options) {
   int input[2], output[2];
-  if (pipe(input) != 0 || pipe(output) != 0) throw std::runtime_error("pipe");
+  if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
   signal(SIGPIPE, SIG_IGN);
+  std::vector<std::string> envText;
+  for (const auto& [name, value] : options.environment) envText.push_back(name + "=" + value);
+  std::vector<char*> env, argv;
+  for (auto& entry : envText) env.push_back(entry.data());
+  env.push_back(nullptr);
+  std::string programCopy = program;
+  std::vector<std::string> args = options.arguments;
+  argv.push_back(programCopy.data());
+  for (auto& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
   const pid_t child = fork();
   if (child == 0) {
     dup2(input[0], STDIN_FILENO);
     dup2(output[1], STDOUT_FILENO);
-    close(input[0]);
-    close(input[1]);
-    close(output[0]);
-    close(output[1]);
     if (!options.directory.empty() && chdir(options.directory.c_str()) != 0) _exit(127);
-    std::vector<std::string> envText;
-    for (const auto& [name, value] : options.environment) envText.push_back(name + "=" + value);
-    std::vector<char*> env, argv;
-    for (auto& entry : envText) env.push_back(entry.data());
-    env.push_back(nullptr);
-    std::string programCopy = program;
-    argv.push_back(programCopy.data());
-    std::vector<std::string> args = options.arguments;
-    for (auto& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
     execve(program.c_str(), argv.data(), env.data());
     _exit(127);
   }
   close(input[0]);
   close(output[1]);
+  return {child, input[1], output[0]};
+}
+
+ProcessResult FinishProcess(StartedProcess& process, const std::string& input) {
   std::size_t written = 0;
-  while (written < options.input.size()) {
-    const ssize_t n = write(input[1], options.input.data() + written, options.input.size() - written);
+  while (written < input.size()) {
+    const ssize_t n = write(process.input, input.data() + written, input.size() - written);
     if (n <= 0) break;
     written += static_cast<std::size_t>(n);
   }
-  close(input[1]);
+  close(process.input);
   ProcessResult result;
   char buffer[4096];
-  for (ssize_t n; (n = read(output[0], buffer, sizeof buffer)) > 0;) result.output.append(buffer, static_cast<std::size_t>(n));
-  close(output[0]);
+  for (ssize_t n; (n = read(process.output, buffer, sizeof buffer)) > 0;) {
+    result.output.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(process.output);
   int status = 0;
-  waitpid(child, &status, 0);
+  waitpid(process.pid, &status, 0);
   result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
+}
+
+ProcessResult RunProcess(const std::string& program, const ProcessOptions& options) {
+  StartedProcess process = StartProcess(program, options);
+  return FinishProcess(process, options.input);
 }
 
 }  // namespace kaldo::testing

@@ -22,4 +22,15 @@ struct ProcessOptions {
 
 ProcessResult RunProcess(const std::string& program, const ProcessOptions& options);
 
+// A child started with its standard input still open, so that many can be
+// released at the same instant.
+struct StartedProcess {
+  int pid = -1;
+  int input = -1;
+  int output = -1;
+};
+StartedProcess StartProcess(const std::string& program, const ProcessOptions& options);
+// Writes the input, closes it, reads all output and waits for the end.
+ProcessResult FinishProcess(StartedProcess& process, const std::string& input);
+
 }  // namespace kaldo::testing
