@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: all test clean
+.PHONY: all test demo clean
 
 all:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -10,6 +10,9 @@ all:
 
 test: all
 	cd $(BUILD) && ctest --output-on-failure -j$$(nproc)
+
+demo: all
+	bash scripts/demo.sh $(abspath $(BUILD))
 
 clean:
 	rm -rf $(BUILD)

@@ -11,8 +11,10 @@
 namespace kaldo::testing {
 
 StartedProcess StartProcess(const std::string& program, const ProcessOptions& options) {
-  int input[2], output[2];
-  if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+  int input[2], output[2], error[2];
+  if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0 || pipe2(error, O_CLOEXEC) != 0) {
+    throw std::runtime_error("pipe");
+  }
   signal(SIGPIPE, SIG_IGN);
   std::vector<std::string> envText;
   for (const auto& [name, value] : options.environment) envText.push_back(name + "=" + value);
@@ -28,13 +30,15 @@ StartedProcess StartProcess(const std::string& program, const ProcessOptions& op
   if (child == 0) {
     dup2(input[0], STDIN_FILENO);
     dup2(output[1], STDOUT_FILENO);
+    dup2(error[1], STDERR_FILENO);
     if (!options.directory.empty() && chdir(options.directory.c_str()) != 0) _exit(127);
     execve(program.c_str(), argv.data(), env.data());
     _exit(127);
   }
   close(input[0]);
   close(output[1]);
-  return {child, input[1], output[0]};
+  close(error[1]);
+  return {child, input[1], output[0], error[0]};
 }
 
 ProcessResult FinishProcess(StartedProcess& process, const std::string& input) {
@@ -51,6 +55,10 @@ ProcessResult FinishProcess(StartedProcess& process, const std::string& input) {
     result.output.append(buffer, static_cast<std::size_t>(n));
   }
   close(process.output);
+  for (ssize_t n; (n = read(process.error, buffer, sizeof buffer)) > 0;) {
+    result.error.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(process.error);
   int status = 0;
   waitpid(process.pid, &status, 0);
   result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

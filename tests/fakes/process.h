@@ -11,6 +11,7 @@ namespace kaldo::testing {
 struct ProcessResult {
   int exitStatus = -1;  // -1 when it did not exit normally
   std::string output;
+  std::string error;  // standard error
 };
 
 struct ProcessOptions {
@@ -28,6 +29,7 @@ struct StartedProcess {
   int pid = -1;
   int input = -1;
   int output = -1;
+  int error = -1;
 };
 StartedProcess StartProcess(const std::string& program, const ProcessOptions& options);
 // Writes the input, closes it, reads all output and waits for the end.
