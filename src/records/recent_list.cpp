@@ -20,22 +20,18 @@ void LoadEntries(RecordFile& file, std::int64_t first, int count, RecentList& li
   list.count = count;
 }
 
-// The oldest call drops out; the file is rewritten as exactly five records,
-// each file in one write, so a run stopped at any moment leaves whole records.
+// The oldest call drops out; the list becomes exactly five records.
 void Rotate(RunContext& run, Services& services, RecordFile& listFile, std::int64_t records,
             const RecentCaller& entry) {
   RecentList work;
   LoadEntries(listFile, records - RecentListCapacity + 2, RecentListCapacity - 1, work);
   work.entries[RecentListCapacity - 1] = entry;
   work.count = RecentListCapacity;
-  services.files.DeleteFile(run.mirrorPath);
-  RecordFile& mirror = services.files.OpenRecordFile(run.mirrorPath, RecentCaller::kSize);
-  const std::string bytes = ListBytes(work);
-  mirror.WriteRecords(1, bytes);
-  listFile.WriteRecords(1, bytes);
-  if (records > RecentListCapacity) listFile.KeepRecords(RecentListCapacity);
-  services.files.CloseFile(mirror);
   services.files.CloseFile(listFile);
+  // Both files are made anew whole, so neither is ever seen half-written.
+  const std::string bytes = ListBytes(work);
+  services.files.ReplaceFile(run.mirrorPath, bytes);
+  services.files.ReplaceFile(run.listPath, bytes);
   run.recent = work;
 }
 

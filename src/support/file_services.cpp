@@ -201,12 +201,13 @@ void RecordFile::WriteRecord(std::int64_t n, std::string_view bytes, CallSite at
 void RecordFile::WriteRecords(std::int64_t n, std::string_view bytes, CallSite at) {
   const std::uint64_t offset = OffsetOf(n, at);
   cache_.clear();
-  Check(fs_.WriteAt(file_, offset, bytes.data(), bytes.size()), at);
-}
-
-void RecordFile::KeepRecords(std::int64_t records, CallSite at) {
-  cache_.clear();
-  Check(fs_.Truncate(file_, static_cast<std::uint64_t>(records) * length_), at);
+  std::uint64_t size = 0;
+  Check(fs_.Size(file_, size), at);
+  if (const int error = fs_.WriteAt(file_, offset, bytes.data(), bytes.size())) {
+    // A write that stopped part way must not leave part of a record at the end.
+    if (offset + bytes.size() > size) fs_.Truncate(file_, size);
+    RaiseRunError(error, at);
+  }
 }
 
 void RecordFile::Close(CallSite at) {
@@ -283,11 +284,32 @@ RecordFile& FileServices::OpenRecordFile(const std::string& path, std::size_t re
     Check(fs_.Create(path), at);
     error = fs_.Open(path, OpenMode::ReadWrite, file);
   }
-  // A file that refuses reading and writing may still allow one of them.
-  if (error == kPathFileAccessError) error = fs_.Open(path, OpenMode::WriteOnly, file);
-  if (error == kPathFileAccessError) error = fs_.Open(path, OpenMode::Read, file);
+  // A file that refuses reading and writing may still allow one of them; if
+  // neither helps, the refusal is what the sysop needs to hear about.
+  if (error == kPathFileAccessError) {
+    const int refusal = error;
+    error = fs_.Open(path, OpenMode::WriteOnly, file);
+    if (error != 0) error = fs_.Open(path, OpenMode::Read, file);
+    if (error != 0) error = refusal;
+  }
   Check(error, at);
   return Track<RecordFile>(fs_, file, recordLength);
+}
+
+void FileServices::ReplaceFile(const std::string& path, std::string_view bytes, CallSite at) {
+  CheckOpenPath(path, at);
+  FileHandle file = -1;
+  std::string replacement;
+  Check(fs_.CreateReplacement(path, file, replacement), at);
+  int error = fs_.WriteAt(file, 0, bytes.data(), bytes.size());
+  if (error == 0) error = fs_.Sync(file);
+  const int closeError = fs_.Close(file);
+  if (error == 0) error = closeError;
+  if (error == 0) error = fs_.CommitReplacement(replacement, path);
+  if (error != 0) {
+    fs_.DiscardReplacement(replacement);
+    RaiseRunError(error, at);
+  }
 }
 
 OpenFile& FileServices::LockFile(const std::string& path, int timeoutSeconds, CallSite at) {

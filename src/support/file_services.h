@@ -93,8 +93,6 @@ class RecordFile final : public OpenFile {
   void WriteRecord(std::int64_t n, std::string_view bytes, CallSite at = {});
   // Writes consecutive records from n on, all in one system call.
   void WriteRecords(std::int64_t n, std::string_view bytes, CallSite at = {});
-  // Drops every byte after the first `records` records.
-  void KeepRecords(std::int64_t records, CallSite at = {});
 
  private:
   void Close(CallSite at) override;
@@ -125,6 +123,9 @@ class FileServices {
   TextWriter& CreateTextWriter(const std::string& path, CallSite at = {});
   TextWriter& CreateReplacingWriter(const std::string& path, CallSite at = {});
   RecordFile& OpenRecordFile(const std::string& path, std::size_t recordLength, CallSite at = {});
+  // Puts a new file holding exactly `bytes` in the place of path, whole: a
+  // reader, or a failure, sees the old file or the new one.
+  void ReplaceFile(const std::string& path, std::string_view bytes, CallSite at = {});
   // Holds an exclusive lock on path until the returned file is closed.
   OpenFile& LockFile(const std::string& path, int timeoutSeconds, CallSite at = {});
 

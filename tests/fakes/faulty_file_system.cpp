@@ -12,6 +12,7 @@ bool FaultyFileSystem::Fails(FaultCall call, const std::string& path) {
     return false;
   }
   if (hit) {
+    if (!fired_) firedAt_ = std::to_string(static_cast<int>(call)) + " " + path;
     fired_ = true;
     ++failed_;
   }

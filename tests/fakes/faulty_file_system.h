@@ -34,6 +34,8 @@ class FaultyFileSystem final : public FileSystem {
   }
   long Calls() const { return calls_; }
   bool Fired() const { return fired_; }
+  // The kind and path of the call that failed, for messages.
+  const std::string& FiredAt() const { return firedAt_; }
 
   bool FileExists(const std::string& path) override { return real_.FileExists(path); }
   void DeleteFile(const std::string& path) override { real_.DeleteFile(path); }
@@ -61,6 +63,7 @@ class FaultyFileSystem final : public FileSystem {
   bool fired_ = false;
   int failed_ = 0;
   int skipped_ = 0;
+  std::string firedAt_;
   std::map<FileHandle, std::string> paths_;
 };
 
