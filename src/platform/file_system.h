@@ -40,7 +40,8 @@ class FileSystem {
   virtual int Close(FileHandle file) = 0;
 
   // A new, private file in the directory of path (after following a symbolic
-  // link), with the permission bits of the file it will replace.
+  // link), with the permission bits of the file it will replace. Callers hold
+  // the door's lock, so replacements of path left by a killed run are removed.
   virtual int CreateReplacement(const std::string& path, FileHandle& file,
                                 std::string& replacementPath) = 0;
   // Renames the replacement over path (over the file a link points to).

@@ -115,3 +115,17 @@ TEST(ManyNodes, AReaderNeverSeesAPartialBulletin) {
 
 }  // namespace
 }  // namespace kaldo
+
+namespace kaldo {
+namespace {
+
+TEST(ManyNodesLoad, SixtyFourRunsAtOnceForTenRounds) {
+  DoorHome home;
+  home.WriteStandardConfig();
+  const int callers = 64, rounds = 10;
+  for (int round = 1; round <= rounds; ++round) RunRound(home, callers, round);
+  ExpectConsistent(home, callers, rounds);
+}
+
+}  // namespace
+}  // namespace kaldo

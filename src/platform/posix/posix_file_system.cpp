@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdlib>
 #include <ctime>
+#include <vector>
 
 #include "platform/posix/errno_mapping.h"
 #include "platform/posix/path_lookup.h"
@@ -64,6 +65,20 @@ std::string ReplacementTarget(const std::string& path) {
   char real[PATH_MAX];
   if (realpath(resolved.c_str(), real)) return real;
   return resolved;
+}
+
+// Replacements of the same file that a killed run left behind. Replacements
+// are only made while the door's lock is held, so none of these has a writer.
+void RemoveStaleReplacements(const std::string& directory, const std::string& prefix) {
+  DIR* dir = opendir(directory.c_str());
+  if (!dir) return;
+  std::vector<std::string> stale;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0) stale.push_back(name);
+  }
+  closedir(dir);
+  for (const std::string& name : stale) unlink((directory + "/" + name).c_str());
 }
 
 mode_t NewFileMode() {
@@ -163,7 +178,9 @@ int PosixFileSystem::CreateReplacement(const std::string& path, FileHandle& file
   const std::string target = ReplacementTarget(path);
   const std::string directory = DirectoryOf(target);
   if (!IsDirectory(directory)) return kPathNotFound;
-  std::string name = directory + "/." + LastName(target) + ".kaldo-XXXXXX";
+  const std::string prefix = "." + LastName(target) + ".kaldo-";
+  RemoveStaleReplacements(directory, prefix);
+  std::string name = directory + "/" + prefix + "XXXXXX";
   const int fd = mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) return ErrorOf(FileCall::Create, target);
   struct stat existing;
