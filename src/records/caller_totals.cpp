@@ -22,9 +22,9 @@ std::string CountText(std::int64_t count) { return TrimBlanks(DecimalText(count)
 std::int64_t FindCaller(RecordFile& file, std::string_view key, CallerTotals& found) {
   const std::int64_t count = file.RecordCount();
   for (std::int64_t k = 1; k <= count; ++k) {
-    const std::string bytes = file.ReadRecord(k);
-    if (SameText(TrimmedView(std::string_view(bytes).substr(0, 20)), key)) {
-      found = CallerTotalsFromBytes(bytes);
+    const std::string_view bytes = file.ViewRecord(k);
+    if (SameText(TrimmedView(bytes.substr(0, 20)), key)) {
+      found = CallerTotalsFromBytes(std::string(bytes));
       return k;
     }
   }

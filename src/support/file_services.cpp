@@ -126,10 +126,9 @@ void TextWriter::WriteOut(CallSite at) {
 }
 
 void TextWriter::Close(CallSite at) {
+  // A display file is made anew at every call, so it is put in place without
+  // waiting for the disk: the rename alone keeps readers from seeing a part.
   WriteOut(at);
-  if (Replacing()) {
-    if (int error = fs_.Sync(file_)) Fail(error, at);
-  }
   open_ = false;
   if (int error = fs_.Close(file_)) {
     if (Replacing()) fs_.DiscardReplacement(replacementPath_);
@@ -177,6 +176,14 @@ void RecordFile::Fill(std::uint64_t offset, CallSite at) {
   Check(fs_.ReadAt(file_, offset, cache_.data(), cache_.size(), got), at);
   cache_.resize(got);
   cacheOffset_ = offset;
+}
+
+std::string_view RecordFile::ViewRecord(std::int64_t n, CallSite at) {
+  const std::uint64_t offset = OffsetOf(n, at);
+  const bool cached = offset >= cacheOffset_ && offset + length_ <= cacheOffset_ + cache_.size();
+  if (!cached) Fill(offset, at);
+  if (offset + length_ > cacheOffset_ + cache_.size()) RaiseRunError(kBadRecordNumber, at);
+  return std::string_view(cache_.data() + (offset - cacheOffset_), length_);
 }
 
 std::string RecordFile::ReadRecord(std::int64_t n, CallSite at) {

@@ -89,6 +89,9 @@ class RecordFile final : public OpenFile {
   std::int64_t RecordCount(CallSite at = {});
   // Record n (from 1); bytes past the end of the file read as zeros.
   std::string ReadRecord(std::int64_t n, CallSite at = {});
+  // Record n of the file's whole records, as a view that lasts until the next
+  // call on this file: a scan without a copy per record.
+  std::string_view ViewRecord(std::int64_t n, CallSite at = {});
   // Writes record n in one system call.
   void WriteRecord(std::int64_t n, std::string_view bytes, CallSite at = {});
   // Writes consecutive records from n on, all in one system call.
