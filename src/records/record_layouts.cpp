@@ -1,79 +1,54 @@
 #include "records/record_layouts.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace kaldo {
 
 namespace {
 
-template <std::size_t Width>
-void Put(std::string& bytes, const FixedField<Width>& field) {
-  bytes.append(field.bytes.data(), Width);
+// Each layout's fields in their order on disk.
+template <typename Record, typename Visit>
+void ForEachField(Record& r, Visit visit) {
+  if constexpr (std::is_same_v<std::remove_const_t<Record>, CallerTotals>) {
+    for (auto* field : {&r.name, &r.alias}) visit(*field);
+    for (auto* field : {&r.messages, &r.uploads, &r.downloads}) visit(*field);
+  } else {
+    for (auto* field : {&r.name, &r.alias, &r.from}) visit(*field);
+    visit(r.baud);
+    visit(r.node);
+    visit(r.time);
+    visit(r.date);
+    for (auto* field : {&r.messages, &r.uploads, &r.downloads, &r.graphics}) visit(*field);
+  }
 }
 
-template <std::size_t Width>
-void Take(const std::string& bytes, std::size_t& at, FixedField<Width>& field) {
-  std::fill(field.bytes.begin(), field.bytes.end(), '\0');
-  if (at < bytes.size()) std::copy_n(bytes.data() + at, std::min(Width, bytes.size() - at), field.bytes.data());
-  at += Width;
+template <typename Record>
+std::string BytesOf(const Record& record) {
+  std::string bytes;
+  bytes.reserve(Record::kSize);
+  ForEachField(record, [&](const auto& field) { bytes.append(field.bytes.data(), field.width); });
+  return bytes;
+}
+
+// Bytes missing at the end read as zeros, as past the end of a record file.
+template <typename Record>
+Record FromBytes(const std::string& bytes) {
+  Record record;
+  std::size_t at = 0;
+  ForEachField(record, [&](auto& field) {
+    std::fill(field.bytes.begin(), field.bytes.end(), '\0');
+    if (at < bytes.size()) std::copy_n(bytes.data() + at, std::min(field.width, bytes.size() - at), field.bytes.data());
+    at += field.width;
+  });
+  return record;
 }
 
 }  // namespace
 
-std::string RecordBytes(const CallerTotals& r) {
-  std::string bytes;
-  bytes.reserve(CallerTotals::kSize);
-  Put(bytes, r.name);
-  Put(bytes, r.alias);
-  Put(bytes, r.messages);
-  Put(bytes, r.uploads);
-  Put(bytes, r.downloads);
-  return bytes;
-}
-
-CallerTotals CallerTotalsFromBytes(const std::string& bytes) {
-  CallerTotals r;
-  std::size_t at = 0;
-  Take(bytes, at, r.name);
-  Take(bytes, at, r.alias);
-  Take(bytes, at, r.messages);
-  Take(bytes, at, r.uploads);
-  Take(bytes, at, r.downloads);
-  return r;
-}
-
-std::string RecordBytes(const RecentCaller& r) {
-  std::string bytes;
-  bytes.reserve(RecentCaller::kSize);
-  Put(bytes, r.name);
-  Put(bytes, r.alias);
-  Put(bytes, r.from);
-  Put(bytes, r.baud);
-  Put(bytes, r.node);
-  Put(bytes, r.time);
-  Put(bytes, r.date);
-  Put(bytes, r.messages);
-  Put(bytes, r.uploads);
-  Put(bytes, r.downloads);
-  Put(bytes, r.graphics);
-  return bytes;
-}
-
-RecentCaller RecentCallerFromBytes(const std::string& bytes) {
-  RecentCaller r;
-  std::size_t at = 0;
-  Take(bytes, at, r.name);
-  Take(bytes, at, r.alias);
-  Take(bytes, at, r.from);
-  Take(bytes, at, r.baud);
-  Take(bytes, at, r.node);
-  Take(bytes, at, r.time);
-  Take(bytes, at, r.date);
-  Take(bytes, at, r.messages);
-  Take(bytes, at, r.uploads);
-  Take(bytes, at, r.downloads);
-  Take(bytes, at, r.graphics);
-  return r;
-}
+std::string RecordBytes(const CallerTotals& record) { return BytesOf(record); }
+CallerTotals CallerTotalsFromBytes(const std::string& bytes) { return FromBytes<CallerTotals>(bytes); }
+std::string RecordBytes(const RecentCaller& record) { return BytesOf(record); }
+RecentCaller RecentCallerFromBytes(const std::string& bytes) { return FromBytes<RecentCaller>(bytes); }
 
 }  // namespace kaldo

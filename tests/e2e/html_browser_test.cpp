@@ -9,16 +9,6 @@
 namespace kaldo {
 namespace {
 
-std::string Shell(const std::string& command) {
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-    pclose(pipe);
-  }
-  return output;
-}
-
 // Headless Chromium as the workplace runs it: no background traffic, a fresh
 // profile, and no sandbox only when the tests run as root.
 std::string Chromium(const std::string& profile) {
@@ -41,7 +31,7 @@ document.body.appendChild(out);
 </script>)";
 
 TEST(HtmlPageInABrowser, ShowsTheBulletinInThePcColours) {
-  if (Shell("command -v chromium").empty()) GTEST_SKIP() << "chromium is not installed";
+  if (testing::ShellOutput("command -v chromium").empty()) GTEST_SKIP() << "chromium is not installed";
   testing::DoorHome home;
   home.WriteStandardConfig();
   testing::Caller caller;
@@ -57,14 +47,14 @@ TEST(HtmlPageInABrowser, ShowsTheBulletinInThePcColours) {
   probed.insert(probed.rfind("</body>"), kProbeScript);
   testing::WriteFile(home / "probe.html", probed);
 
-  const std::string dom = Shell(Chromium(home / "profile") + " --dump-dom 'file://" + home / "probe.html" + "' 2>/dev/null");
+  const std::string dom = testing::ShellOutput(Chromium(home / "profile") + " --dump-dom 'file://" + home / "probe.html" + "' 2>/dev/null");
   EXPECT_NE(dom.find("name=rgb(255, 255, 255) on rgb(0, 0, 0) [NightOwl"), std::string::npos) << dom.substr(0, 400);
   EXPECT_NE(dom.find("bar=rgb(85, 255, 255) on rgb(0, 0, 0) [\u2502]"), std::string::npos);
   EXPECT_NE(dom.find("rows=7"), std::string::npos);  // five heading lines, one row, the empty end
 
   const std::string screenshot = std::string(KALDO_ARTIFACT_DIR) + "/lastcallers.png";
   std::filesystem::remove(screenshot);
-  Shell(Chromium(home / "profile") + " --hide-scrollbars --window-size=800,200 --screenshot='" + screenshot +
+  testing::ShellOutput(Chromium(home / "profile") + " --hide-scrollbars --window-size=800,200 --screenshot='" + screenshot +
         "' 'file://" + page + "' 2>/dev/null");
   ASSERT_TRUE(std::filesystem::exists(screenshot));
   EXPECT_GT(std::filesystem::file_size(screenshot), 1000u);

@@ -6,19 +6,10 @@
 #include <thread>
 
 #include "fakes/door_home.h"
+#include "fakes/process.h"
 
 namespace kaldo {
 namespace {
-
-std::string Shell(const std::string& command) {
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-    pclose(pipe);
-  }
-  return output;
-}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -33,10 +24,10 @@ std::vector<std::string> Lines(const std::string& text) {
 class RealTerminalTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (Shell("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
+    if (testing::ShellOutput("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
   }
-  void TearDown() override { Shell(tmux + " kill-server 2>/dev/null"); }
-  std::string Capture() { return Shell(tmux + " capture-pane -p -t door"); }
+  void TearDown() override { testing::ShellOutput(tmux + " kill-server 2>/dev/null"); }
+  std::string Capture() { return testing::ShellOutput(tmux + " capture-pane -p -t door"); }
 
   std::string tmux = "tmux -u -L kaldo-test-" + std::to_string(getpid()) + " -f /dev/null";
 };
@@ -47,7 +38,7 @@ TEST_F(RealTerminalTest, ShowsTheStatusBoxDrawnWithBoxCharacters) {
   testing::Caller caller;
   caller.name = "Ada Quimby";
   home.WriteDropFile("2", caller);
-  Shell(tmux + " new-session -d -x 80 -y 25 -s door \"cd '" + home.path() + "' && WCNODEID=2 exec '" KALDO_BINARY
+  testing::ShellOutput(tmux + " new-session -d -x 80 -y 25 -s door \"cd '" + home.path() + "' && WCNODEID=2 exec '" KALDO_BINARY
                 "'\"");
   std::string screen;
   for (int i = 0; i < 200 && screen.find("Caller: Ada Quimby") == std::string::npos; ++i) {

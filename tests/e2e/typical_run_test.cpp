@@ -11,21 +11,19 @@ namespace {
 
 using testing::ReadFile;
 
+std::string Padded(std::string text, std::size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
 std::string Totals(const std::string& name, const std::string& alias, const std::string& messages,
                    const std::string& uploads, const std::string& downloads) {
-  auto pad = [](std::string text, std::size_t width) {
-    text.resize(width, ' ');
-    return text;
-  };
+  const auto pad = Padded;
   return pad(name, 20) + pad(alias, 20) + pad(messages, 3) + pad(uploads, 3) + pad(downloads, 3);
 }
 
 std::string ListRecord(const testing::RowFields& f, const std::string& name, const std::string& alias) {
-  auto pad = [](std::string text, std::size_t width) {
-    text.resize(width, ' ');
-    return text;
-  };
-  return pad(name, 20) + pad(alias, 20) + f.from + f.baud + f.node + f.time + f.date + f.messages + f.uploads +
+  return Padded(name, 20) + Padded(alias, 20) + f.from + f.baud + f.node + f.time + f.date + f.messages + f.uploads +
          f.downloads + f.graphics;
 }
 

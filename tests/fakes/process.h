@@ -23,6 +23,9 @@ struct ProcessOptions {
 
 ProcessResult RunProcess(const std::string& program, const ProcessOptions& options);
 
+// The standard output of a shell command.
+std::string ShellOutput(const std::string& command);
+
 // A child started with its standard input still open, so that many can be
 // released at the same instant.
 struct StartedProcess {
