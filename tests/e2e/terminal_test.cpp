@@ -60,5 +60,39 @@ TEST_F(RealTerminalTest, ShowsTheStatusBoxDrawnWithBoxCharacters) {
   EXPECT_EQ(screen.find('?'), std::string::npos) << screen;
 }
 
+TEST_F(RealTerminalTest, LeavesTheTerminalAsItFoundItWhenKilled) {
+  testing::DoorHome home;
+  home.WriteStandardConfig();
+  home.WriteDropFile("2", testing::Caller{});
+  testing::ShellOutput(tmux + " new-session -d -x 80 -y 25 -s door \"cd '" + home.path() + "' && WCNODEID=2 '" KALDO_BINARY
+                       "'; sleep 30\"");
+  std::string screen;
+  for (int i = 0; i < 200 && screen.find("Caller:") == std::string::npos; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    screen = Capture();
+  }
+  ASSERT_NE(screen.find("Caller:"), std::string::npos);
+  auto field = [&](const char* format) {
+    std::string text = testing::ShellOutput(tmux + " list-panes -t door -F '" + format + "'");
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+  };
+  const std::string tty = field("#{pane_tty}");
+  const std::string shell = field("#{pane_pid}");
+  std::string during = testing::ShellOutput("stty -a -F " + tty);
+  EXPECT_NE(during.find("-icanon"), std::string::npos) << during;  // the door's keyboard mode
+  testing::ShellOutput("pkill -TERM -P " + shell);
+  std::string after;
+  for (int i = 0; i < 200; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    if (testing::ShellOutput("pgrep -P " + shell + " -x kaldo").empty()) break;
+  }
+  after = testing::ShellOutput("stty -a -F " + tty);
+  EXPECT_NE(after.find(" icanon"), std::string::npos) << after;
+  EXPECT_EQ(after.find("-icanon"), std::string::npos) << after;
+  EXPECT_NE(after.find(" echo "), std::string::npos) << after;
+  EXPECT_EQ(after.find("-echo "), std::string::npos) << after;
+}
+
 }  // namespace
 }  // namespace kaldo
