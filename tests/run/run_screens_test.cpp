@@ -5,6 +5,8 @@
 #include "run/drop_file.h"
 #include "run/home_paths.h"
 #include "run/run_door.h"
+#include "run/run_end.h"
+#include "support/run_error.h"
 #include "support/error_messages.h"
 
 namespace kaldo {
@@ -133,6 +135,15 @@ TEST_F(RunScreensTest, AShortConfigurationIsAcceptedAndItsEmptyLinesUsedAsSuch) 
   EXPECT_EQ(ReadFile(home / "uss002.dat").size(), 89u);
   EXPECT_EQ(test.terminal.output.rfind("\r\nBad file name or number in module KALDOD   at address ", 0), 0u)
       << test.terminal.output;
+}
+
+TEST(ReportMissingFile, EndsTheRunWithTheColoursBackToGreyOnBlack) {
+  testing::TestPlatform test;
+  Services services(test.platform);
+  EXPECT_THROW(ReportMissingFile(services, "...... DOOR.SYS FILE not found....> ", "/bbs/node2\\DOOR.SYS"), RunEnd);
+  EXPECT_EQ(services.console.Attribute(), 0x07);
+  EXPECT_EQ(services.console.AttributeAt(2, 1), 0x0C);
+  EXPECT_EQ(services.console.CursorRow(), 3);
 }
 
 TEST(LocateDropFile, AppendsTheNodeUnlessTheFlagIsExactlyN) {
