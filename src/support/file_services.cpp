@@ -178,18 +178,20 @@ void RecordFile::Fill(std::uint64_t offset, CallSite at) {
   cacheOffset_ = offset;
 }
 
+void RecordFile::Bring(std::uint64_t offset, CallSite at) {
+  if (offset < cacheOffset_ || offset + length_ > cacheOffset_ + cache_.size()) Fill(offset, at);
+}
+
 std::string_view RecordFile::ViewRecord(std::int64_t n, CallSite at) {
   const std::uint64_t offset = OffsetOf(n, at);
-  const bool cached = offset >= cacheOffset_ && offset + length_ <= cacheOffset_ + cache_.size();
-  if (!cached) Fill(offset, at);
+  Bring(offset, at);
   if (offset + length_ > cacheOffset_ + cache_.size()) RaiseRunError(kBadRecordNumber, at);
   return std::string_view(cache_.data() + (offset - cacheOffset_), length_);
 }
 
 std::string RecordFile::ReadRecord(std::int64_t n, CallSite at) {
   const std::uint64_t offset = OffsetOf(n, at);
-  const bool cached = offset >= cacheOffset_ && offset + length_ <= cacheOffset_ + cache_.size();
-  if (!cached) Fill(offset, at);
+  Bring(offset, at);
   std::string record(length_, '\0');
   if (offset >= cacheOffset_ && offset < cacheOffset_ + cache_.size()) {
     const std::size_t from = static_cast<std::size_t>(offset - cacheOffset_);

@@ -102,6 +102,8 @@ class RecordFile final : public OpenFile {
   void Abandon() noexcept override;
   std::uint64_t OffsetOf(std::int64_t n, CallSite at) const;
   void Fill(std::uint64_t offset, CallSite at);
+  // Makes sure the record at offset is in the cache, as far as the file holds it.
+  void Bring(std::uint64_t offset, CallSite at);
 
   FileSystem& fs_;
   FileHandle file_;
