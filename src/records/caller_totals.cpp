@@ -23,7 +23,7 @@ std::int64_t FindCaller(RecordFile& file, std::string_view key, CallerTotals& fo
   const std::int64_t count = file.RecordCount();
   for (std::int64_t k = 1; k <= count; ++k) {
     const std::string_view bytes = file.ViewRecord(k);
-    if (SameText(TrimmedView(bytes.substr(0, 20)), key)) {
+    if (TrimsTo(bytes.substr(0, 20), key)) {
       found = CallerTotalsFromBytes(std::string(bytes));
       return k;
     }

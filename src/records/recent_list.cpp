@@ -28,10 +28,11 @@ void Rotate(RunContext& run, Services& services, RecordFile& listFile, std::int6
   work.entries[RecentListCapacity - 1] = entry;
   work.count = RecentListCapacity;
   services.files.CloseFile(listFile);
-  // Both files are made anew whole, so neither is ever seen half-written.
+  // Both files are made anew whole, so neither is ever seen half-written; only
+  // the list, which the next call reads, has to be on the disk first.
   const std::string bytes = ListBytes(work);
-  services.files.ReplaceFile(run.mirrorPath, bytes);
-  services.files.ReplaceFile(run.listPath, bytes);
+  services.files.ReplaceFile(run.mirrorPath, bytes, FileServices::Durability::Unsynced);
+  services.files.ReplaceFile(run.listPath, bytes, FileServices::Durability::Synced);
   run.recent = work;
 }
 

@@ -305,13 +305,14 @@ RecordFile& FileServices::OpenRecordFile(const std::string& path, std::size_t re
   return Track<RecordFile>(fs_, file, recordLength);
 }
 
-void FileServices::ReplaceFile(const std::string& path, std::string_view bytes, CallSite at) {
+void FileServices::ReplaceFile(const std::string& path, std::string_view bytes, Durability durability,
+                               CallSite at) {
   CheckOpenPath(path, at);
   FileHandle file = -1;
   std::string replacement;
   Check(fs_.CreateReplacement(path, file, replacement), at);
   int error = fs_.WriteAt(file, 0, bytes.data(), bytes.size());
-  if (error == 0) error = fs_.Sync(file);
+  if (error == 0 && durability == Durability::Synced) error = fs_.Sync(file);
   const int closeError = fs_.Close(file);
   if (error == 0) error = closeError;
   if (error == 0) error = fs_.CommitReplacement(replacement, path);

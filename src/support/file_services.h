@@ -129,8 +129,10 @@ class FileServices {
   TextWriter& CreateReplacingWriter(const std::string& path, CallSite at = {});
   RecordFile& OpenRecordFile(const std::string& path, std::size_t recordLength, CallSite at = {});
   // Puts a new file holding exactly `bytes` in the place of path, whole: a
-  // reader, or a failure, sees the old file or the new one.
-  void ReplaceFile(const std::string& path, std::string_view bytes, CallSite at = {});
+  // reader, or a failure, sees the old file or the new one. A durable
+  // replacement is on the disk before it takes the old file's place.
+  enum class Durability { Synced, Unsynced };
+  void ReplaceFile(const std::string& path, std::string_view bytes, Durability durability, CallSite at = {});
   // Holds an exclusive lock on path until the returned file is closed.
   OpenFile& LockFile(const std::string& path, int timeoutSeconds, CallSite at = {});
 

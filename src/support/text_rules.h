@@ -38,6 +38,10 @@ std::string TrimBlanks(std::string_view text);
 // The same, as a view into text.
 std::string_view TrimmedView(std::string_view text);
 
+// Whether TrimBlanks(text) equals trimmed (a text with no blanks at its ends),
+// decided at the first byte that differs.
+bool TrimsTo(std::string_view text, std::string_view trimmed);
+
 // Same length and same bytes.
 bool SameText(std::string_view a, std::string_view b);
 

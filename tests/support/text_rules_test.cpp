@@ -47,6 +47,15 @@ TEST(TrimBlanks, RemovesSpacesAndNulsAtBothEndsOnly) {
   }
 }
 
+TEST(TrimsTo, AgreesWithTrimBlanks) {
+  const std::string texts[] = {"Ada", "  Ada  ", "\0Ada\0"s, "Ada Q", " Ad", "Adam", "", "   ", "x Ada", "Ada x"};
+  for (const std::string& text : texts) {
+    for (const char* trimmed : {"Ada", "", "Ada Q", "Ad"}) {
+      EXPECT_EQ(TrimsTo(text, trimmed), TrimBlanks(text) == trimmed) << '"' << text << "\" vs " << trimmed;
+    }
+  }
+}
+
 TEST(SameText, IsExactBytes) {
   EXPECT_FALSE(SameText("N", "n"));
   EXPECT_FALSE(SameText("ALIAS", "ALIAS "));
