@@ -28,6 +28,15 @@ class RealTerminalTest : public ::testing::Test {
   }
   void TearDown() override { testing::ShellOutput(tmux + " kill-server 2>/dev/null"); }
   std::string Capture() { return testing::ShellOutput(tmux + " capture-pane -p -t door"); }
+  // The pane once it shows `text`, or as it stands after five seconds.
+  std::string WaitForScreen(const std::string& text) {
+    std::string screen;
+    for (int i = 0; i < 200 && screen.find(text) == std::string::npos; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+      screen = Capture();
+    }
+    return screen;
+  }
 
   std::string tmux = "tmux -u -L kaldo-test-" + std::to_string(getpid()) + " -f /dev/null";
 };
@@ -40,11 +49,7 @@ TEST_F(RealTerminalTest, ShowsTheStatusBoxDrawnWithBoxCharacters) {
   home.WriteDropFile("2", caller);
   testing::ShellOutput(tmux + " new-session -d -x 80 -y 25 -s door \"cd '" + home.path() + "' && WCNODEID=2 exec '" KALDO_BINARY
                 "'\"");
-  std::string screen;
-  for (int i = 0; i < 200 && screen.find("Caller: Ada Quimby") == std::string::npos; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    screen = Capture();
-  }
+  const std::string screen = WaitForScreen("Caller: Ada Quimby");
   const auto rows = Lines(screen);
   ASSERT_GE(rows.size(), 16u) << screen;
   const std::string rule = [] {
@@ -66,12 +71,7 @@ TEST_F(RealTerminalTest, LeavesTheTerminalAsItFoundItWhenKilled) {
   home.WriteDropFile("2", testing::Caller{});
   testing::ShellOutput(tmux + " new-session -d -x 80 -y 25 -s door \"cd '" + home.path() + "' && WCNODEID=2 '" KALDO_BINARY
                        "'; sleep 30\"");
-  std::string screen;
-  for (int i = 0; i < 200 && screen.find("Caller:") == std::string::npos; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    screen = Capture();
-  }
-  ASSERT_NE(screen.find("Caller:"), std::string::npos);
+  ASSERT_NE(WaitForScreen("Caller:").find("Caller:"), std::string::npos);
   auto field = [&](const char* format) {
     std::string text = testing::ShellOutput(tmux + " list-panes -t door -F '" + format + "'");
     while (!text.empty() && text.back() == '\n') text.pop_back();

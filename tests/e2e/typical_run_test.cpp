@@ -41,10 +41,7 @@ std::string Today() {
 TEST(TypicalRun, WritesAllFiveFilesAsExpected) {
   testing::DoorHome home;
   home.WriteStandardConfig("ALIAS", "Last Callers of KALDO BBS");
-  testing::Caller caller;
-  caller.downloads = "14";
-  caller.uploads = "5";
-  caller.messages = "4";
+  const testing::Caller caller = testing::TypicalCaller();
   home.WriteDropFile("2", caller);
 
   std::string totals;

@@ -19,6 +19,14 @@ std::map<int, std::string> Caller::DropLines() const {
           {44, time},      {52, messages}};
 }
 
+Caller TypicalCaller() {
+  Caller caller;
+  caller.downloads = "14";
+  caller.uploads = "5";
+  caller.messages = "4";
+  return caller;
+}
+
 DoorHome::DoorHome() {
   std::filesystem::create_directories(dir_ / "nodes");
   std::filesystem::create_directories(dir_ / "disp");

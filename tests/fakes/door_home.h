@@ -26,6 +26,10 @@ struct Caller {
   std::map<int, std::string> DropLines() const;
 };
 
+// The typical call: a known caller whose totals now stand at 14 downloads,
+// 5 uploads and 4 messages.
+Caller TypicalCaller();
+
 class DoorHome {
  public:
   DoorHome();

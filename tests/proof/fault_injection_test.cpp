@@ -123,11 +123,7 @@ class FaultInjectionTest : public ::testing::Test {
 TEST_F(FaultInjectionTest, TheTypicalRun) {
   FailEveryOperation([&] {
     home.WriteStandardConfig();
-    testing::Caller caller;
-    caller.downloads = "14";
-    caller.uploads = "5";
-    caller.messages = "4";
-    home.WriteDropFile("2", caller);
+    home.WriteDropFile("2", testing::TypicalCaller());
     std::string totals;
     for (int k = 1; k <= 6; ++k) totals += TotalsRecord("Caller " + std::to_string(k), "1  1  1  ");
     testing::WriteFile(home / "user01.dat", totals + TotalsRecord("Ada Quimby", "3  5  12 "));
