@@ -20,15 +20,10 @@ std::string CountText(std::int64_t count) { return TrimBlanks(DecimalText(count)
 
 // Record number of the first record whose trimmed name is key, or 0.
 std::int64_t FindCaller(RecordFile& file, std::string_view key, CallerTotals& found) {
-  const std::int64_t count = file.RecordCount();
-  for (std::int64_t k = 1; k <= count; ++k) {
-    const std::string_view bytes = file.ViewRecord(k);
-    if (TrimsTo(bytes.substr(0, 20), key)) {
-      found = CallerTotalsFromBytes(std::string(bytes));
-      return k;
-    }
-  }
-  return 0;
+  const std::int64_t number =
+      file.FindRecord([key](std::string_view record) { return TrimsTo(record.substr(0, 20), key); });
+  if (number > 0) found = CallerTotalsFromBytes(file.ReadRecord(number));
+  return number;
 }
 
 template <std::size_t Width>

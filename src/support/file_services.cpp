@@ -182,13 +182,6 @@ void RecordFile::Bring(std::uint64_t offset, CallSite at) {
   if (offset < cacheOffset_ || offset + length_ > cacheOffset_ + cache_.size()) Fill(offset, at);
 }
 
-std::string_view RecordFile::ViewRecord(std::int64_t n, CallSite at) {
-  const std::uint64_t offset = OffsetOf(n, at);
-  Bring(offset, at);
-  if (offset + length_ > cacheOffset_ + cache_.size()) RaiseRunError(kBadRecordNumber, at);
-  return std::string_view(cache_.data() + (offset - cacheOffset_), length_);
-}
-
 std::string RecordFile::ReadRecord(std::int64_t n, CallSite at) {
   const std::uint64_t offset = OffsetOf(n, at);
   Bring(offset, at);

@@ -89,9 +89,24 @@ class RecordFile final : public OpenFile {
   std::int64_t RecordCount(CallSite at = {});
   // Record n (from 1); bytes past the end of the file read as zeros.
   std::string ReadRecord(std::int64_t n, CallSite at = {});
-  // Record n of the file's whole records, as a view that lasts until the next
-  // call on this file: a scan without a copy per record.
-  std::string_view ViewRecord(std::int64_t n, CallSite at = {});
+  // The number of the first whole record that `matches` accepts, or 0: one
+  // buffered pass over the file, each record seen in place.
+  template <typename Match>
+  std::int64_t FindRecord(Match&& matches, CallSite at = {}) {
+    const std::int64_t count = RecordCount(at);
+    for (std::int64_t k = 1; k <= count;) {
+      const std::uint64_t offset = OffsetOf(k, at);
+      Bring(offset, at);
+      const auto from = static_cast<std::size_t>(offset - cacheOffset_);
+      const std::size_t inWindow = from <= cache_.size() ? (cache_.size() - from) / length_ : 0;
+      if (inWindow == 0) break;  // the file ended early
+      const char* record = cache_.data() + from;
+      for (std::size_t i = 0; i < inWindow && k <= count; ++i, ++k, record += length_) {
+        if (matches(std::string_view(record, length_))) return k;
+      }
+    }
+    return 0;
+  }
   // Writes record n in one system call.
   void WriteRecord(std::int64_t n, std::string_view bytes, CallSite at = {});
   // Writes consecutive records from n on, all in one system call.

@@ -16,19 +16,6 @@ std::string_view TrimmedView(std::string_view text) {
 
 std::string TrimBlanks(std::string_view text) { return std::string(TrimmedView(text)); }
 
-bool TrimsTo(std::string_view text, std::string_view trimmed) {
-  std::size_t first = 0;
-  while (first < text.size() && IsBlank(text[first])) ++first;
-  if (text.size() - first < trimmed.size()) return false;
-  // Most names differ at once: settle that without a call.
-  if (!trimmed.empty() && text[first] != trimmed[0]) return false;
-  if (text.compare(first, trimmed.size(), trimmed) != 0) return false;
-  for (std::size_t i = first + trimmed.size(); i < text.size(); ++i) {
-    if (!IsBlank(text[i])) return false;
-  }
-  return true;
-}
-
 bool SameText(std::string_view a, std::string_view b) { return a == b; }
 
 }  // namespace kaldo

@@ -39,8 +39,20 @@ std::string TrimBlanks(std::string_view text);
 std::string_view TrimmedView(std::string_view text);
 
 // Whether TrimBlanks(text) equals trimmed (a text with no blanks at its ends),
-// decided at the first byte that differs.
-bool TrimsTo(std::string_view text, std::string_view trimmed);
+// decided at the first byte that differs. Inline: scans call it per record.
+inline bool TrimsTo(std::string_view text, std::string_view trimmed) {
+  const auto blank = [](char c) { return c == ' ' || c == '\0'; };
+  std::size_t first = 0;
+  while (first < text.size() && blank(text[first])) ++first;
+  if (text.size() - first < trimmed.size()) return false;
+  // Most names differ at once: settle that without a call.
+  if (!trimmed.empty() && text[first] != trimmed[0]) return false;
+  if (text.compare(first, trimmed.size(), trimmed) != 0) return false;
+  for (std::size_t i = first + trimmed.size(); i < text.size(); ++i) {
+    if (!blank(text[i])) return false;
+  }
+  return true;
+}
 
 // Same length and same bytes.
 bool SameText(std::string_view a, std::string_view b);

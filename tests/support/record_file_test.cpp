@@ -82,6 +82,11 @@ TEST_F(RecordFileTest, ScansManyRecordsWithFewSystemCalls) {
   ASSERT_EQ(file.RecordCount(), records);
   for (std::int64_t n = 1; n <= records; ++n) ASSERT_EQ(file.ReadRecord(n).back(), '0' + (n - 1) % 10);
   EXPECT_LT(test.files.Calls() - before, 100);
+  // The door's lookup: one pass, the record found where it is.
+  const long beforeScan = test.files.Calls();
+  EXPECT_EQ(file.FindRecord([](std::string_view r) { return r.back() == '9'; }), 10);
+  EXPECT_EQ(file.FindRecord([](std::string_view) { return false; }), 0);
+  EXPECT_LT(test.files.Calls() - beforeScan, 100);
   file.WriteRecord(records + 1, std::string(49, 'n'));
   EXPECT_EQ(file.RecordCount(), records + 1);
   EXPECT_EQ(file.ReadRecord(records + 1), std::string(49, 'n'));
