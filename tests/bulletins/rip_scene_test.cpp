@@ -4,6 +4,7 @@
 
 #include "bulletins/bulletin_expectations.h"
 #include "bulletins/rip_scene.h"
+#include "bulletins/display_file_test_base.h"
 #include "fakes/door_home.h"
 #include "fakes/test_platform.h"
 
@@ -82,7 +83,7 @@ std::string RipSyntaxProblem(const std::string& line) {
   return "";
 }
 
-class RipSceneTest : public ::testing::Test {
+class RipSceneTest : public testing::DisplayFileTest {
  protected:
   std::vector<std::string> Write(const std::string& label, int entries, const std::string& nameMode = "ALIAS") {
     run.config.lines.slots[3] = nameMode;
@@ -95,14 +96,8 @@ class RipSceneTest : public ::testing::Test {
       StoreField(e.alias, "Alias " + std::to_string(i + 1));
     }
     WriteRipScene(run, services);
-    bytes = ReadFile(dir / "LASTCALL.RIP");
-    return CrLfLines(bytes);
+    return Written(dir / "LASTCALL.RIP");
   }
-  testing::TempDir dir;
-  testing::TestPlatform test;
-  Services services{test.platform};
-  RunContext run;
-  std::string bytes;
 };
 
 TEST_F(RipSceneTest, WritesTheFiftySceneLinesThenTheRows) {

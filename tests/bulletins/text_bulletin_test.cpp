@@ -2,6 +2,7 @@
 
 #include "bulletins/bulletin_expectations.h"
 #include "bulletins/text_bulletin.h"
+#include "bulletins/display_file_test_base.h"
 #include "fakes/door_home.h"
 #include "fakes/test_platform.h"
 
@@ -32,7 +33,7 @@ testing::RowFields Fields(const std::string& who, const std::string& uploads = "
           uploads, "0  ", "12 ", "GR "};
 }
 
-class TextBulletinTest : public ::testing::Test {
+class TextBulletinTest : public testing::DisplayFileTest {
  protected:
   std::vector<std::string> Write(const std::string& nameMode, const std::vector<RecentCaller>& entries) {
     run.config.lines.slots[3] = nameMode;
@@ -40,14 +41,8 @@ class TextBulletinTest : public ::testing::Test {
     run.recent.count = static_cast<int>(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) run.recent.entries[i] = entries[i];
     WriteTextBulletin(run, services);
-    bytes = ReadFile(dir / "LASTCALL.BBS");
-    return CrLfLines(bytes);
+    return Written(dir / "LASTCALL.BBS");
   }
-  testing::TempDir dir;
-  testing::TestPlatform test;
-  Services services{test.platform};
-  RunContext run;
-  std::string bytes;
 };
 
 TEST_F(TextBulletinTest, WritesTheHeadingAndOneRowInTheAliasForm) {

@@ -86,13 +86,17 @@ void ExpectConsistent(DoorHome& home, int callers, int rounds) {
   EXPECT_TRUE(WholeBulletin(ReadFile(home.BulletinPath())));
 }
 
-TEST(ManyNodes, SixteenRunsAtOnceLoseNothing) {
+// `callers` doors at once, `rounds` times over, in a fresh home.
+void RunRoundsAndCheck(int callers, int rounds) {
   DoorHome home;
   home.WriteStandardConfig();
-  const int callers = 16, rounds = 4;
   for (int round = 1; round <= rounds; ++round) RunRound(home, callers, round);
   ExpectConsistent(home, callers, rounds);
 }
+
+TEST(ManyNodes, SixteenRunsAtOnceLoseNothing) { RunRoundsAndCheck(16, 4); }
+
+TEST(ManyNodesLoad, SixtyFourRunsAtOnceForTenRounds) { RunRoundsAndCheck(64, 10); }
 
 TEST(ManyNodes, AReaderNeverSeesAPartialBulletin) {
   DoorHome home;
@@ -111,20 +115,6 @@ TEST(ManyNodes, AReaderNeverSeesAPartialBulletin) {
   reader.join();
   EXPECT_EQ(partial, 0) << "of " << reads << " reads";
   EXPECT_GT(reads, 50);
-}
-
-}  // namespace
-}  // namespace kaldo
-
-namespace kaldo {
-namespace {
-
-TEST(ManyNodesLoad, SixtyFourRunsAtOnceForTenRounds) {
-  DoorHome home;
-  home.WriteStandardConfig();
-  const int callers = 64, rounds = 10;
-  for (int round = 1; round <= rounds; ++round) RunRound(home, callers, round);
-  ExpectConsistent(home, callers, rounds);
 }
 
 }  // namespace
